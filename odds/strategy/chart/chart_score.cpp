@@ -40,8 +40,9 @@ struct DealHolds {
     DealHolds(const Game& of_game, const RankProfile& of_profile,
               const std::array<CardId, 5>& dealt)
         : game(of_game), profile(of_profile), cards(dealt), preference_of(of_game, dealt) {
+        const DealCards read(game, cards);
         for (unsigned m = 0; m < kHoldCount; ++m) {
-            patterns[m] = patterns_of(game, profile, cards, static_cast<HoldMask>(m));
+            patterns[m] = patterns_of(game, profile, cards, read, static_cast<HoldMask>(m));
         }
         wild = wild_dealt(cards, game);
     }

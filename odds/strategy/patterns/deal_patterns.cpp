@@ -64,8 +64,65 @@ struct Block : Columns<Mapped> {
     std::size_t end = 0;
 };
 
+// Each pattern key's number in a block, in an open table: a block looks up some 400,000 keys
+// and numbers only a few thousand, so a lookup is one probe of a table that stays in the cache.
+class KeyIds {
+  public:
+    KeyIds() : slot_(kFirstSize) {}
+
+    void clear() {
+        std::fill(slot_.begin(), slot_.end(), Slot{});
+        used_ = 0;
+    }
+
+    // The number of `key`, and whether it was given it now, as `next`.
+    std::pair<std::uint16_t, bool> try_emplace(PatternKey key, std::uint16_t next) {
+        Slot& s = slot_[find(key)];
+        if (s.number != 0) {
+            return {static_cast<std::uint16_t>(s.number - 1), false};
+        }
+        s = Slot{key, static_cast<std::uint32_t>(next) + 1};
+        if (2 * ++used_ > slot_.size()) {
+            grow();
+        }
+        return {next, true};
+    }
+
+  private:
+    static constexpr std::size_t kFirstSize = std::size_t{1} << 13;
+    struct Slot {
+        PatternKey key = 0;
+        // The key's number plus one; 0: the slot is empty.
+        std::uint32_t number = 0;
+    };
+
+    std::size_t find(PatternKey key) const {
+        const std::size_t last = slot_.size() - 1;
+        const int bits = std::countr_zero(slot_.size());
+        for (std::size_t h = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - bits));
+             ; h = (h + 1) & last) {
+            if (slot_[h].number == 0 || slot_[h].key == key) {
+                return h;
+            }
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(2 * slot_.size());
+        old.swap(slot_);
+        for (const Slot& s : old) {
+            if (s.number != 0) {
+                slot_[find(s.key)] = s;
+            }
+        }
+    }
+
+    std::vector<Slot> slot_;
+    std::size_t used_ = 0;
+};
+
 struct Scratch : Columns<Plain> {
-    std::unordered_map<PatternKey, std::uint16_t> ids;
+    KeyIds ids;
 
     // Empties every column, keeping its room for the next block.
     void clear() {
@@ -74,14 +131,14 @@ struct Scratch : Columns<Plain> {
     }
 
     void add(PatternKey key, std::uint8_t hold_slot) {
-        const auto [it, fresh] = ids.try_emplace(key, static_cast<std::uint16_t>(keys.size()));
+        const auto [id, fresh] = ids.try_emplace(key, static_cast<std::uint16_t>(keys.size()));
         if (fresh) {
             if (keys.size() > kMostPatterns) {
                 throw std::length_error("a game whose holds show more patterns than a table holds");
             }
             keys.push_back(key);
         }
-        pattern.push_back(it->second);
+        pattern.push_back(id);
         slot.push_back(hold_slot);
     }
 
@@ -151,7 +208,6 @@ void describe_block(const Tallies& tallies, const RankProfile& profile,
             (static_cast<double>(choose(left, 5 - kept)) * static_cast<double>(game.pay_scale()));
     }
     block.clear();
-    block.ids.reserve(1024);
     HoldValues values;
     std::array<RawEntry, 8 * kHoldCount> found{};
     KeySlots slots;
@@ -167,6 +223,7 @@ void describe_block(const Tallies& tallies, const RankProfile& profile,
         // The tie rule's order of the deal's holds, worked out only for holds that share a
         // pattern.
         HoldPreferences preference_of(game, cards);
+        const DealCards read(game, cards);
         std::size_t n = 0;
         double best = 0.0;
         slots.clear();
@@ -174,7 +231,7 @@ void describe_block(const Tallies& tallies, const RankProfile& profile,
             const auto mask = static_cast<HoldMask>(m);
             const double value = static_cast<double>(values[m]) * per_draw[kHoldSize[m]];
             best = std::max(best, value);
-            for (const PatternKey key : patterns_of(game, profile, cards, mask)) {
+            for (const PatternKey key : patterns_of(game, profile, cards, read, mask)) {
                 if (left_out != nullptr && left_out->contains(key)) {
                     continue;
                 }

@@ -253,12 +253,30 @@ bool keeps_dealt_hand(PatternKey key) {
 
 namespace {
 HoldPatterns hold_patterns(const Game& game, const RankProfile& profile,
-                           const std::array<CardId, 5>& deal, HoldMask mask);
+                           const std::array<CardId, 5>& deal, const DealCards& cards,
+                           HoldMask mask);
 }  // namespace
+
+DealCards::DealCards(const Game& game, const std::array<CardId, 5>& deal) {
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (is_wild(deal[i], game)) {
+            wild |= static_cast<HoldMask>(1u << i);
+            joker |= deal[i].is_joker() ? static_cast<HoldMask>(1u << i) : HoldMask{0};
+            continue;
+        }
+        rank[i] = static_cast<std::uint8_t>(engine_rank(deal[i].rank()));
+        suit[i] = static_cast<std::uint8_t>(deal[i].suit());
+    }
+}
 
 HoldPatterns patterns_of(const Game& game, const RankProfile& profile,
                          const std::array<CardId, 5>& deal, HoldMask mask) {
-    HoldPatterns out = hold_patterns(game, profile, deal, mask);
+    return patterns_of(game, profile, deal, DealCards(game, deal), mask);
+}
+
+HoldPatterns patterns_of(const Game& game, const RankProfile& profile,
+                         const std::array<CardId, 5>& deal, const DealCards& cards, HoldMask mask) {
+    HoldPatterns out = hold_patterns(game, profile, deal, cards, mask);
     for (const Distinction* d : distinctions_for(profile, kAddDealt)) {
         d->add_dealt(profile, deal, mask, out);
     }
@@ -269,25 +287,21 @@ namespace {
 
 // The patterns of the held cards alone (and of the suits discarded beside them).
 HoldPatterns hold_patterns(const Game& game, const RankProfile& profile,
-                           const std::array<CardId, 5>& deal, HoldMask mask) {
+                           const std::array<CardId, 5>& deal, const DealCards& cards,
+                           HoldMask mask) {
     std::array<int, 5> ranks{};
     std::array<int, 5> suits{};
     RankCounts counts{};
     int k = 0;
-    int wild = 0;
-    int jokers = 0;
+    const int wild = kHoldSize[mask & cards.wild];
+    const int jokers = kHoldSize[mask & cards.joker];
     for (std::size_t i = 0; i < 5; ++i) {
-        if ((mask >> i & 1u) == 0) {
+        if (((mask & ~cards.wild) >> i & 1u) == 0) {
             continue;
         }
-        if (is_wild(deal[i], game)) {
-            ++wild;
-            jokers += deal[i].is_joker() ? 1 : 0;
-            continue;
-        }
-        const int r = engine_rank(deal[i].rank());
+        const int r = cards.rank[i];
         ranks[static_cast<std::size_t>(k)] = r;
-        suits[static_cast<std::size_t>(k)] = static_cast<int>(deal[i].suit());
+        suits[static_cast<std::size_t>(k)] = cards.suit[i];
         ++counts[static_cast<std::size_t>(r)];
         ++k;
     }
@@ -302,23 +316,32 @@ HoldPatterns hold_patterns(const Game& game, const RankProfile& profile,
         out.push(base | put(kKind, static_cast<unsigned>(Kind::wild_alone)));
         return out;
     }
-    unsigned top = 0;
-    unsigned second = 0;
-    unsigned singles = 0;
-    unsigned single_ranks = 0;
-    int top_rank = 0;
-    for (int r = 0; r < kRankCount; ++r) {
-        const unsigned c = counts[static_cast<std::size_t>(r)];
-        singles += c == 1 ? 1 : 0;
-        single_ranks |= c == 1 ? 1u << r : 0u;
-        if (c > top) {
-            second = top;
-            top = c;
-            top_rank = r;
-        } else if (c > second) {
-            second = c;
+    // The ranks held at least once, twice, three and four times, and how many of each: from the
+    // held cards, not the thirteen ranks, as this runs for every hold of every deal.
+    std::array<unsigned, 5> at_least{};
+    std::array<unsigned, 5> ranks_at_least{};
+    for (int i = 0; i < k; ++i) {
+        const unsigned bit = 1u << ranks[static_cast<std::size_t>(i)];
+        for (std::size_t c = 4; c >= 2; --c) {
+            ranks_at_least[c] += (at_least[c - 1] & ~at_least[c] & bit) != 0 ? 1 : 0;
+            at_least[c] |= at_least[c - 1] & bit;
         }
+        ranks_at_least[1] += (at_least[1] & bit) == 0 ? 1 : 0;
+        at_least[1] |= bit;
     }
+    // The most cards of one rank (the lowest such rank), and the most of any other rank.
+    const auto highest = [&](unsigned leave_out) -> unsigned {
+        return (at_least[4] & ~leave_out) != 0   ? 4
+               : (at_least[3] & ~leave_out) != 0 ? 3
+               : (at_least[2] & ~leave_out) != 0 ? 2
+               : (at_least[1] & ~leave_out) != 0 ? 1
+                                                 : 0;
+    };
+    const unsigned top = highest(0);
+    const int top_rank = std::countr_zero(at_least[top]);
+    const unsigned second = highest(1u << top_rank);
+    const unsigned single_ranks = at_least[1] & ~at_least[2];
+    const unsigned singles = ranks_at_least[1] - ranks_at_least[2];
     if (held == 5) {
         // A paying five-card hand that uses every card is named by its row.
         const bool whole = top < 2 || singles == 0;
@@ -376,8 +399,7 @@ HoldPatterns hold_patterns(const Game& game, const RankProfile& profile,
     if (((k >= 2 && k <= 3) || lone_ace) && held < 5) {
         penalty = 2;
         for (std::size_t i = 0; i < 5; ++i) {
-            if ((mask >> i & 1u) == 0 && !is_wild(deal[i], game) &&
-                static_cast<int>(deal[i].suit()) == suits[0]) {
+            if (((mask | cards.wild) >> i & 1u) == 0 && cards.suit[i] == suits[0]) {
                 penalty = 1;
             }
         }
@@ -494,6 +516,11 @@ HoldPatterns coarser_patterns(PatternKey key, const RankProfile& profile) {
 }
 
 std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask) {
+    return hold_preference(game, deal, mask, hold_places(deal));
+}
+
+std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask,
+                              const HoldPlaces& places) {
     std::uint64_t score = 0;
     unsigned ranks = 0;
     bool paired = false;
@@ -513,7 +540,7 @@ std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& dea
     const unsigned naturals = game.deuces_wild() ? 0x1ffeu : 0x1fffu;
     const int ways = paired ? 0 : straight_fit(ranks, naturals).ways;
     score += static_cast<std::uint64_t>(ways + (royal ? 5 : 0)) << 8;
-    const unsigned place = hold_places(deal)[mask];
+    const unsigned place = places[mask];
     return score << 32 | (kHoldCount - 1 - place);
 }
 

@@ -79,9 +79,24 @@ struct HoldPatterns {
     const PatternKey* end() const { return keys.data() + count; }
 };
 
+// A deal's cards as the classifier reads them: read once for all the deal's holds.
+struct DealCards {
+    DealCards(const Game& game, const std::array<CardId, 5>& deal);
+
+    // Each card's rank (0 the two ... 12 the ace) and suit; nothing for a wild card.
+    std::array<std::uint8_t, 5> rank{};
+    std::array<std::uint8_t, 5> suit{};
+    // Bit i: card i is wild; is a joker.
+    HoldMask wild = 0;
+    HoldMask joker = 0;
+};
+
 // The patterns of the cards `mask` keeps out of `deal`.
 HoldPatterns patterns_of(const Game& game, const RankProfile& profile,
                          const std::array<CardId, 5>& deal, HoldMask mask);
+// The same, with the deal read already (DealCards(game, deal)).
+HoldPatterns patterns_of(const Game& game, const RankProfile& profile,
+                         const std::array<CardId, 5>& deal, const DealCards& cards, HoldMask mask);
 
 // The coarser patterns every hold showing `key` also shows.
 HoldPatterns coarser_patterns(PatternKey key, const RankProfile& profile);
@@ -104,6 +119,9 @@ bool keeps_dealt_hand(PatternKey key);
 // names; this orders them (the higher keeps) without looking at what they return or how the
 // deal was ordered.
 std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask);
+// The same, with the deal's card order worked out already (hold_places(deal)).
+std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask,
+                              const HoldPlaces& places);
 
 // The tie rule's order of one deal's holds, each worked out the first time it is asked for: most
 // holds never meet another on one line, and their order is never needed.
@@ -113,8 +131,11 @@ class HoldPreferences {
         : game_(game), deal_(deal) {}
     std::uint64_t operator()(HoldMask mask) {
         if ((known_ >> mask & 1u) == 0) {
+            if (known_ == 0) {
+                places_ = hold_places(deal_);
+            }
             known_ |= 1u << mask;
-            order_[mask] = hold_preference(game_, deal_, mask);
+            order_[mask] = hold_preference(game_, deal_, mask, places_);
         }
         return order_[mask];
     }
@@ -123,6 +144,8 @@ class HoldPreferences {
     const Game& game_;
     const std::array<CardId, 5>& deal_;
     std::array<std::uint64_t, kHoldCount> order_;
+    // The deal's card order, worked out with the first hold asked for.
+    HoldPlaces places_;
     std::uint32_t known_ = 0;
 };
 

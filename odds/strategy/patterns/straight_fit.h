@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <type_traits>
 
 #include "base/ranks.h"
 
@@ -17,7 +20,30 @@ struct StraightFit {
     bool edge = false;
 };
 
-constexpr StraightFit straight_fit(unsigned ranks, unsigned naturals = 0x1fffu) {
+// The fit of every set of ranks, for the two sets of natural ranks games have (all thirteen, and
+// all but the two), packed as pack_fit packs them: the classifier asks for one on nearly every
+// hold of every deal.
+inline constexpr unsigned kAllNaturals = 0x1fffu;
+inline constexpr unsigned kNoNaturalTwo = 0x1ffeu;
+extern const std::array<std::uint16_t, 2u << kRankCount> kPackedFits;
+
+// Four bits each for the fits, the ways and the span (15 standing for no span, 99), and one for
+// the edge: the table stays small enough to sit in the cache.
+constexpr std::uint16_t pack_fit(const StraightFit& fit) {
+    const unsigned span = fit.span > 14 ? 15u : static_cast<unsigned>(fit.span);
+    return static_cast<std::uint16_t>(static_cast<unsigned>(fit.fits) |
+                                      static_cast<unsigned>(fit.ways) << 4 | span << 8 |
+                                      (fit.edge ? 1u << 12 : 0u));
+}
+
+constexpr StraightFit unpack_fit(std::uint16_t packed) {
+    const int span = packed >> 8 & 0xf;
+    return StraightFit{packed & 0xf, packed >> 4 & 0xf, span == 15 ? 99 : span,
+                       (packed >> 12 & 1) != 0};
+}
+
+// The fit worked out from the ten straights.
+constexpr StraightFit counted_fit(unsigned ranks, unsigned naturals) {
     StraightFit fit;
     for (const unsigned s : kStraightMasks) {
         if ((ranks & ~s) == 0) {
@@ -39,6 +65,14 @@ constexpr StraightFit straight_fit(unsigned ranks, unsigned naturals = 0x1fffu) 
     }
     fit.edge = fit.ways < 6 - fit.span;
     return fit;
+}
+
+constexpr StraightFit straight_fit(unsigned ranks, unsigned naturals = kAllNaturals) {
+    if (!std::is_constant_evaluated() && ranks < (1u << kRankCount) &&
+        (naturals == kAllNaturals || naturals == kNoNaturalTwo)) {
+        return unpack_fit(kPackedFits[(naturals == kAllNaturals ? 0u : 1u << kRankCount) | ranks]);
+    }
+    return counted_fit(ranks, naturals);
 }
 
 // The straights holding every rank of `ranks` that need none of the ranks in `gone` (the held

@@ -152,7 +152,7 @@ DealtHand dealt_hand(const std::array<CardId, 5>& deal) {
 
 // Whether the hold is four suited cards of a royal flush.
 bool royal_draw(const std::array<CardId, 5>& deal, HoldMask mask) {
-    if (std::popcount(static_cast<unsigned>(mask)) != 4) {
+    if (kHoldSize[mask] != 4) {
         return false;
     }
     int suit = -1;
