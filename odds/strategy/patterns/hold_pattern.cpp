@@ -516,17 +516,17 @@ HoldPatterns coarser_patterns(PatternKey key, const RankProfile& profile) {
 }
 
 std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask) {
-    return hold_preference(game, deal, mask, hold_places(deal));
+    return hold_preference(game, DealCards(game, deal), mask, hold_places(deal));
 }
 
-std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask,
+std::uint64_t hold_preference(const Game& game, const DealCards& cards, HoldMask mask,
                               const HoldPlaces& places) {
     std::uint64_t score = 0;
     unsigned ranks = 0;
     bool paired = false;
     for (std::size_t i = 0; i < 5; ++i) {
-        if ((mask >> i & 1u) != 0 && !is_wild(deal[i], game)) {
-            const int r = engine_rank(deal[i].rank());
+        if (((mask & ~cards.wild) >> i & 1u) != 0) {
+            const int r = cards.rank[i];
             score += static_cast<unsigned>(r + 1);
             paired = paired || (ranks >> r & 1u) != 0;
             ranks |= 1u << r;

@@ -81,6 +81,7 @@ struct HoldPatterns {
 
 // A deal's cards as the classifier reads them: read once for all the deal's holds.
 struct DealCards {
+    DealCards() = default;
     DealCards(const Game& game, const std::array<CardId, 5>& deal);
 
     // Each card's rank (0 the two ... 12 the ace) and suit; nothing for a wild card.
@@ -119,8 +120,8 @@ bool keeps_dealt_hand(PatternKey key);
 // names; this orders them (the higher keeps) without looking at what they return or how the
 // deal was ordered.
 std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask);
-// The same, with the deal's card order worked out already (hold_places(deal)).
-std::uint64_t hold_preference(const Game& game, const std::array<CardId, 5>& deal, HoldMask mask,
+// The same, with the deal read and its card order worked out already (hold_places(deal)).
+std::uint64_t hold_preference(const Game& game, const DealCards& cards, HoldMask mask,
                               const HoldPlaces& places);
 
 // The tie rule's order of one deal's holds, each worked out the first time it is asked for: most
@@ -132,10 +133,11 @@ class HoldPreferences {
     std::uint64_t operator()(HoldMask mask) {
         if ((known_ >> mask & 1u) == 0) {
             if (known_ == 0) {
+                cards_ = DealCards(game_, deal_);
                 places_ = hold_places(deal_);
             }
             known_ |= 1u << mask;
-            order_[mask] = hold_preference(game_, deal_, mask, places_);
+            order_[mask] = hold_preference(game_, cards_, mask, places_);
         }
         return order_[mask];
     }
@@ -144,7 +146,8 @@ class HoldPreferences {
     const Game& game_;
     const std::array<CardId, 5>& deal_;
     std::array<std::uint64_t, kHoldCount> order_;
-    // The deal's card order, worked out with the first hold asked for.
+    // The deal read, and its card order, worked out with the first hold asked for.
+    DealCards cards_;
     HoldPlaces places_;
     std::uint32_t known_ = 0;
 };
