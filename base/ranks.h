@@ -24,6 +24,10 @@ inline constexpr std::array<unsigned, 10> kStraightMasks = [] {
     return masks;
 }();
 
+// The ranks natural cards have: all thirteen, or all but the two where deuces are wild.
+inline constexpr unsigned kAllNaturals = 0x1fffu;
+inline constexpr unsigned kNoNaturalTwo = 0x1ffeu;
+
 // The ten: a royal flush's lowest rank.
 inline constexpr int kTen = 8;
 

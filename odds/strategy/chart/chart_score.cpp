@@ -39,17 +39,25 @@ struct Pick {
 struct DealHolds {
     DealHolds(const Game& of_game, const RankProfile& of_profile,
               const std::array<CardId, 5>& dealt)
-        : game(of_game), profile(of_profile), cards(dealt), preference_of(of_game, dealt) {
-        const DealCards read(game, cards);
+        : game(of_game),
+          profile(of_profile),
+          cards(dealt),
+          read(of_game, cards),
+          preference_of(of_game, cards, read) {
         for (unsigned m = 0; m < kHoldCount; ++m) {
             patterns[m] = patterns_of(game, profile, cards, read, static_cast<HoldMask>(m));
         }
-        wild = wild_dealt(cards, game);
+        wild = kHoldSize[read.wild];
     }
+    // The order of the holds refers to the deal's own cards.
+    DealHolds(const DealHolds&) = delete;
+    DealHolds& operator=(const DealHolds&) = delete;
 
     const Game& game;
     const RankProfile& profile;
     std::array<CardId, 5> cards;
+    // The deal as the classifier reads it.
+    DealCards read;
     std::array<HoldPatterns, kHoldCount> patterns;
     // The wild cards dealt: the section of a chart the deal plays.
     int wild = 0;
@@ -149,9 +157,7 @@ class LineIndex {
     // The slot of `key`, or the empty slot where it would go.
     std::size_t slot_of(PatternKey key) const {
         const std::size_t last = slot_.size() - 1;
-        for (std::size_t h =
-                 static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - bits_));
-             ; h = (h + 1) & last) {
+        for (std::size_t h = key_slot(key, bits_);; h = (h + 1) & last) {
             if (slot_[h].empty() || slot_[h].key == key) {
                 return h;
             }

@@ -98,9 +98,8 @@ class KeyIds {
 
     std::size_t find(PatternKey key) const {
         const std::size_t last = slot_.size() - 1;
-        const int bits = std::countr_zero(slot_.size());
-        for (std::size_t h = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - bits));
-             ; h = (h + 1) & last) {
+        const auto bits = static_cast<unsigned>(std::countr_zero(slot_.size()));
+        for (std::size_t h = key_slot(key, bits);; h = (h + 1) & last) {
             if (slot_[h].number == 0 || slot_[h].key == key) {
                 return h;
             }
@@ -167,7 +166,7 @@ class KeySlots {
 
     // The entry of `key`, or `next` (which it becomes) if the deal has not shown it yet.
     std::size_t find_or_add(PatternKey key, std::size_t next) {
-        std::size_t h = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kBits));
+        std::size_t h = key_slot(key, kBits);
         for (;; h = (h + 1) & (kSize - 1)) {
             Slot& s = slot_[h];
             if (s.round != round_) {
@@ -222,8 +221,8 @@ void describe_block(const Tallies& tallies, const RankProfile& profile,
         const std::array<CardId, 5> cards = class_cards(deals[d], game.has_joker());
         // The tie rule's order of the deal's holds, worked out only for holds that share a
         // pattern.
-        HoldPreferences preference_of(game, cards);
         const DealCards read(game, cards);
+        HoldPreferences preference_of(game, cards, read);
         std::size_t n = 0;
         double best = 0.0;
         slots.clear();

@@ -170,7 +170,7 @@ RankProfile rank_profile(const Game& game) {
         }
     }
     // Only natural ranks make sets: in deuces wild four 2s are the wild cards' own hand.
-    profile.naturals = game.deuces_wild() ? 0x1ffeu : 0x1fffu;
+    profile.naturals = game.deuces_wild() ? kNoNaturalTwo : kAllNaturals;
     profile.joker = game.has_joker() && !game.deuces_wild();
     const auto first = static_cast<std::size_t>(std::countr_zero(profile.naturals));
     for (std::size_t i = first; i < kRankCount; ++i) {
@@ -537,7 +537,7 @@ std::uint64_t hold_preference(const Game& game, const DealCards& cards, HoldMask
     // 1 ... an ace 13), then the first in card order, as every report breaks ties, so that the
     // choice never depends on the order the cards were dealt in.
     const bool royal = !paired && ranks != 0 && (ranks & ((1u << kTen) - 1)) == 0;
-    const unsigned naturals = game.deuces_wild() ? 0x1ffeu : 0x1fffu;
+    const unsigned naturals = game.deuces_wild() ? kNoNaturalTwo : kAllNaturals;
     const int ways = paired ? 0 : straight_fit(ranks, naturals).ways;
     score += static_cast<std::uint64_t>(ways + (royal ? 5 : 0)) << 8;
     const unsigned place = places[mask];

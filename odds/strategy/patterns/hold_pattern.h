@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/card.h"
+#include "base/ranks.h"
 #include "odds/games/pay_table.h"
 #include "odds/play/hold_analysis.h"
 
@@ -33,7 +34,7 @@ struct RankProfile {
     // Whether sets beside kickers are grouped by rank only where some kicker pays more.
     bool groups_need_paying_kickers = false;
     // The ranks of natural cards: all but the two in deuces wild.
-    unsigned naturals = 0x1fffu;
+    unsigned naturals = kAllNaturals;
     // Whether the game has wild cards at all; the spanning patterns are for games without.
     bool wild_cards = false;
     // The rows of a royal flush and a straight flush, one bit a row, in games without them.
@@ -59,6 +60,11 @@ bool is_wild(CardId card, const Game& game);
 // Two holds with the same pattern are played alike by a chart.
 using PatternKey = std::uint64_t;
 
+// Where a key starts its search in an open table of 2^bits slots (Fibonacci hashing).
+constexpr std::size_t key_slot(PatternKey key, unsigned bits) {
+    return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - bits));
+}
+
 // The patterns a hold shows, finest first: "suited J-Q" is also "2 to a royal flush, 2 high
 // cards" and "2 to a royal flush". A chart line may name any of them.
 struct HoldPatterns {
@@ -81,7 +87,6 @@ struct HoldPatterns {
 
 // A deal's cards as the classifier reads them: read once for all the deal's holds.
 struct DealCards {
-    DealCards() = default;
     DealCards(const Game& game, const std::array<CardId, 5>& deal);
 
     // Each card's rank (0 the two ... 12 the ace) and suit; nothing for a wild card.
@@ -128,12 +133,12 @@ std::uint64_t hold_preference(const Game& game, const DealCards& cards, HoldMask
 // holds never meet another on one line, and their order is never needed.
 class HoldPreferences {
   public:
-    HoldPreferences(const Game& game, const std::array<CardId, 5>& deal)
-        : game_(game), deal_(deal) {}
+    // `cards` is `deal` read (DealCards(game, deal)); both must outlive the order.
+    HoldPreferences(const Game& game, const std::array<CardId, 5>& deal, const DealCards& cards)
+        : game_(game), deal_(deal), cards_(cards) {}
     std::uint64_t operator()(HoldMask mask) {
         if ((known_ >> mask & 1u) == 0) {
             if (known_ == 0) {
-                cards_ = DealCards(game_, deal_);
                 places_ = hold_places(deal_);
             }
             known_ |= 1u << mask;
@@ -146,8 +151,8 @@ class HoldPreferences {
     const Game& game_;
     const std::array<CardId, 5>& deal_;
     std::array<std::uint64_t, kHoldCount> order_;
-    // The deal read, and its card order, worked out with the first hold asked for.
-    DealCards cards_;
+    const DealCards& cards_;
+    // The deal's card order, worked out with the first hold asked for.
     HoldPlaces places_;
     std::uint32_t known_ = 0;
 };

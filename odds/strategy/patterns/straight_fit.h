@@ -20,11 +20,9 @@ struct StraightFit {
     bool edge = false;
 };
 
-// The fit of every set of ranks, for the two sets of natural ranks games have (all thirteen, and
-// all but the two), packed as pack_fit packs them: the classifier asks for one on nearly every
+// The fit of every set of ranks, for the two sets of natural ranks games have (kAllNaturals and
+// kNoNaturalTwo), packed as pack_fit packs them: the classifier asks for one on nearly every
 // hold of every deal.
-inline constexpr unsigned kAllNaturals = 0x1fffu;
-inline constexpr unsigned kNoNaturalTwo = 0x1ffeu;
 extern const std::array<std::uint16_t, 2u << kRankCount> kPackedFits;
 
 // Four bits each for the fits, the ways and the span (15 standing for no span, 99), and one for

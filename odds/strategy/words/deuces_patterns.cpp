@@ -19,7 +19,7 @@ using namespace pattern_key;
 
 namespace {
 
-constexpr unsigned kNaturals = 0x1ffeu;
+constexpr unsigned kNaturals = kNoNaturalTwo;
 
 // Whether the draws at an end of `k` natural cards and these gaps fill different numbers of
 // straights with natural cards (for straight flushes, leaving out the royal's cards): only

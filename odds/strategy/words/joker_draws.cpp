@@ -88,7 +88,7 @@ std::string floor_text(PatternKey key, const Game& game) {
 
 // Whether a draw of `wild` wild cards holds the joker: a wild card where every rank is natural.
 bool holds_joker(int wild, const RankProfile& profile) {
-    return wild > 0 && profile.naturals == 0x1fffu;
+    return wild > 0 && profile.naturals == kAllNaturals;
 }
 
 // Adds to two to a royal beside the joker (`draws`, their patterns finest first) the draw by
